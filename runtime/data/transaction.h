@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "runtime/data/data_definition.h"
+#include "runtime/data/dialect.h"
+#include "runtime/data/value.h"
+#include "runtime/status.h"
+#include "runtime/text/date_time.h"
+
+namespace runtime {
+
+struct connection_settings {
+  engine kind = engine::sqlite;
+  std::string database = {};  // SQLite: the file's path
+  std::string host = {};
+  std::optional<int> port = {};
+  std::string user = {};
+  std::string password = {};
+};
+
+// A connection with its unit of work. The unit of work begins at the first write and lasts until
+// commit or rollback; reads outside it hold no lock once they have returned. A busy database is
+// waited for a few seconds. A lost connection fails the statement that meets it, and is made
+// again for the next one outside a unit of work.
+//
+// A failure's message is the database's own error text.
+class transaction {
+ public:
+  struct selection {
+    status outcome;
+    bool exactly_one_row = false;
+    std::optional<std::string> text = {};  // that row's first column
+  };
+  struct execution {
+    status outcome;
+    int rows_affected = 0;
+  };
+  using row_handler = std::function<void(std::span<const value>)>;
+
+  explicit transaction(const connection_settings& settings);
+  ~transaction();
+  transaction(const transaction&) = delete;
+  transaction& operator=(const transaction&) = delete;
+
+  status connect();
+
+  // For display; none of them holds a password.
+  std::string_view dbms() const;
+  const std::string& database() const { return database_; }
+  const std::string& logid() const { return logid_; }
+
+  // Hands over each row, good for the length of the call. Fails on a value that is not of its
+  // column's kind. A "?" in `select` is no placeholder.
+  status query(std::string_view select, std::span<const column_definition> columns,
+               const row_handler& handle);
+  selection select_one(std::string_view select, std::initializer_list<value> parameters = {});
+  selection select_table(std::string_view name);
+  std::optional<date_time> local_time();
+
+  // A "?" in `statement` is no placeholder.
+  status execute_immediate(std::string_view statement);
+  execution execute(std::string_view statement, std::span<const value> parameters);
+
+  // After a failed commit the unit of work is still to be rolled back.
+  status commit();
+  void rollback();
+
+ private:
+  class connection;
+
+  status begin();
+
+  const dialect& dialect_;
+  std::unique_ptr<connection> connection_;
+  std::string database_;
+  std::string logid_;
+  bool in_unit_of_work_ = false;
+};
+
+}  // namespace runtime
