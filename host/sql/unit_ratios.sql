@@ -1,0 +1,20 @@
+-- A value in danwei times bilv is the value in danwei_new.
+insert into danwei_huansuan (danwei, danwei_new, bilv) values
+  ('%', 'g/kg', 10),
+  ('g/kg', '%', 0.1),
+  ('%', 'mg/kg', 10000),
+  ('mg/kg', '%', 0.0001),
+  ('g/kg', 'mg/kg', 1000),
+  ('mg/kg', 'g/kg', 0.001),
+  ('mg/kg', 'ppm', 1),
+  ('ppm', 'mg/kg', 1),
+  ('mg/kg', 'μg/kg', 1000),
+  ('μg/kg', 'mg/kg', 0.001),
+  ('Mcal/kg', 'MJ/kg', 4.184),
+  ('MJ/kg', 'Mcal/kg', 0.239005736),
+  ('Mcal/kg', 'kcal/kg', 1000),
+  ('kcal/kg', 'Mcal/kg', 0.001),
+  ('kcal/kg', 'MJ/kg', 0.004184),
+  ('MJ/kg', 'kcal/kg', 239.005736),
+  ('KIU/kg', 'IU/kg', 1000),
+  ('IU/kg', 'KIU/kg', 0.001);
