@@ -12,12 +12,15 @@ namespace {
 
 class radio_widget : public QRadioButton {
  protected:
-  // Qt's arrow keys tick the neighbour without clicking it, which would slip past a question that
-  // its clicked event asks.
+  // An arrow key clicks the neighbour and then gives it the focus, even if its clicked event has
+  // ticked another button instead.
   void keyPressEvent(QKeyEvent* event) override {
+    const bool was_checked = isChecked();
     QRadioButton::keyPressEvent(event);
-    auto* neighbour = dynamic_cast<radio_widget*>(window()->focusWidget());
-    if (neighbour != nullptr && neighbour != this && neighbour->isChecked()) neighbour->click();
+    if (!was_checked) return;
+    for (auto* member : window()->findChildren<QRadioButton*>()) {
+      if (member->isChecked()) member->setFocus();
+    }
   }
 };
 

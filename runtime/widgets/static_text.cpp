@@ -12,10 +12,11 @@ constexpr int smallest_font_pixels = 11;
 
 class label : public QLabel {
  public:
-  explicit label(bool shadow_box) : shadow_box_(shadow_box) {
+  explicit label(const static_text::design& design)
+      : shadow_box_(design.shadow_box), outlined_(design.outlined) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-    if (shadow_box) setContentsMargins(shadow_box_margins);
+    if (shadow_box_) setContentsMargins(shadow_box_margins);
   }
 
   void set_color(QPalette::ColorRole role, color value) {
@@ -34,19 +35,29 @@ class label : public QLabel {
     }
     QPainter painter(this);
     painter.setFont(fitting);
-    painter.drawText(room, static_cast<int>(alignment()) | Qt::TextDontClip,
-                     QFontMetrics(fitting).elidedText(text(), Qt::ElideRight, room.width() + 1));
+    const QString shown =
+        QFontMetrics(fitting).elidedText(text(), Qt::ElideRight, room.width() + 1);
+    const int flags = static_cast<int>(alignment()) | Qt::TextDontClip;
+    if (outlined_) {
+      painter.setPen(palette().color(QPalette::Shadow));
+      for (const int dx : {-1, 0, 1}) {
+        for (const int dy : {-1, 0, 1}) painter.drawText(room.translated(dx, dy), flags, shown);
+      }
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(room, flags, shown);
     if (shadow_box_) draw_shadow_box(painter, rect());
   }
 
  private:
   bool shadow_box_;
+  bool outlined_;
 };
 
 }  // namespace
 
 static_text::static_text(window& parent, const design& design)
-    : control(parent, design.place, make_peer<label>(design.shadow_box)) {
+    : control(parent, design.place, make_peer<label>(design)) {
   auto& widget = widget_of<label>(*this);
   widget.setFont(to_qfont(design.font));
   widget.setAlignment(Qt::AlignVCenter | (design.centred ? Qt::AlignHCenter : Qt::AlignLeft));

@@ -19,6 +19,7 @@ class static_text : public control {
     color backcolor = button_face;
     bool centred = false;
     bool shadow_box = false;
+    bool outlined = false;  // a dark edge round the letters, for a pale text on a pale ground
     // A disabled label keeps its colours and lets the mouse through to what lies behind it.
     bool enabled = false;
     runtime::pointer pointer = pointer::arrow;
