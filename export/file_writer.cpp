@@ -4,6 +4,7 @@
 #include "common/tables.h"
 #include "export/file_header.h"
 #include "runtime/data/datastore.h"
+#include "runtime/data/unit_of_work.h"
 #include "runtime/files/file.h"
 #include "runtime/text/gbk.h"
 #include "runtime/text/text.h"
@@ -57,8 +58,17 @@ class file_writer {
   file_writer& operator=(const file_writer&) = delete;
 
   status write(progress_window& progress) {
-    if (!target_.open(request_.target_path).ok()) return status::failure("无法打开目标文件! ");
+    runtime::transaction& sqlca = database_.sqlca();
+    if (sqlca.is_stored_in(request_.target_path) || !target_.open(request_.target_path).ok()) {
+      return status::failure("无法打开目标文件! ");
+    }
     if (auto done = write_text(file_header(database_)); !done.ok()) return done;
+
+    // Or a unit read before someone's change could label contents read after it.
+    const runtime::unit_of_work reading(sqlca);
+    if (auto begun = sqlca.begin_snapshot(); !begun.ok()) {
+      return status::failure("无法读取数据! " + begun.message());
+    }
 
     progress.set_text("输出营养素....");
     const auto filter = nutrient_filter(request_.standard_codes, request_.raw_material_codes);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/list_definitions.h"
+#include "runtime/data/unit_of_work.h"
 
 namespace host {
 namespace {
@@ -56,9 +57,7 @@ status formulation_database::open(first_content content) {
     const auto table = sqlca_.select_table(name);
     if (!table.outcome.ok() || table.exactly_one_row) return table.outcome;
   }
-  auto outcome = set_up(content);
-  if (!outcome.ok()) sqlca_.rollback();
-  return outcome;
+  return set_up(content);
 }
 
 const runtime::data_definition& formulation_database::list_definition(std::string_view name) const {
@@ -69,6 +68,7 @@ status formulation_database::set_up(first_content content) {
   QString statements = script(schema) + script(unit_ratios);
   if (engine_ == runtime::engine::postgresql) statements.prepend(script(postgresql_prelude));
   if (content == first_content::sample_data) statements += script(sample_data);
+  const runtime::unit_of_work work(sqlca_);
   // In these files a semicolon at a line's end closes a statement, and nothing else does.
   for (const QString& statement : statements.split(";\n", Qt::SkipEmptyParts)) {
     if (auto done = sqlca_.execute_immediate(statement.toStdString()); !done.ok()) return done;

@@ -3,13 +3,13 @@
 #include <limits>
 #include <utility>
 
+#include "runtime/data/data_definition.h"
 #include "runtime/text/number.h"
 #include "runtime/text/text.h"
 
 namespace exchange {
 namespace {
 
-constexpr int stored_places = 3;
 constexpr double largest_stored = 9999999.999;
 
 }  // namespace
@@ -35,7 +35,7 @@ std::string conversion_registry::wf_transunit(std::string_view as_yingyangsudaim
   };
   for (const auto& [amount, label] : amounts) {
     if (!amount) continue;
-    amount = runtime::round_decimal(*amount * ida_bilv[entry->second], stored_places);
+    amount = runtime::round_decimal(*amount * ida_bilv[entry->second], runtime::decimal_places);
     if (*amount > largest_stored) {
       return runtime::concat("营养素代码='", as_yingyangsudaima, label,
                              runtime::number_text(*amount), ", 数据发生溢出, 操作失败!");

@@ -2,6 +2,7 @@
 
 #include "common/code_list.h"
 #include "common/tables.h"
+#include "runtime/data/unit_of_work.h"
 #include "runtime/text/text.h"
 
 namespace exchange {
@@ -24,28 +25,14 @@ constexpr saved_table saved_tables[] = {
     {&working_set::ids_5, "原料明细"},
 };
 
-// Rolls back whatever has not been committed by the end of the scope.
-class unit_of_work {
- public:
-  explicit unit_of_work(runtime::transaction& sqlca) : sqlca_(sqlca) {}
-  ~unit_of_work() { sqlca_.rollback(); }
-  unit_of_work(const unit_of_work&) = delete;
-  unit_of_work& operator=(const unit_of_work&) = delete;
-
-  status commit() { return sqlca_.commit(); }
-
- private:
-  runtime::transaction& sqlca_;
-};
-
 status store(const working_set& rows, runtime::transaction& sqlca) {
-  unit_of_work work(sqlca);
+  const runtime::unit_of_work work(sqlca);
   for (const auto& [current_rows, label] : saved_tables) {
     if (const auto sent = (rows.*current_rows).update(); !sent.ok()) {
       return status::failure(concat(label, sent.message()));
     }
   }
-  return work.commit();
+  return sqlca.commit();
 }
 
 status refresh_kind(const item_kind& kind, const runtime::datastore& file_rows,
@@ -76,10 +63,10 @@ status refresh_kind(const item_kind& kind, const runtime::datastore& file_rows,
 }
 
 status refresh_library(const working_set& rows, runtime::transaction& sqlca) {
-  unit_of_work work(sqlca);
+  const runtime::unit_of_work work(sqlca);
   if (auto done = refresh_kind(feeding_standards, rows.ids_b, sqlca); !done.ok()) return done;
   if (auto done = refresh_kind(raw_materials, rows.ids_d, sqlca); !done.ok()) return done;
-  return work.commit();
+  return sqlca.commit();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 --
 -- Lengths and ranges are checks because SQLite enforces none that a type declares. Codes compare
 -- without regard to letter case: otherwise an import would not retrieve CP for a file's cp, and
--- would add it a second time.
+-- would add it a second time. SQLite and the merge fold A to Z only. PostgreSQL also folds other
+-- letters, such as Greek, as its locale says.
 
 -- Nutrients
 create table yingyangsu (

@@ -7,11 +7,10 @@
 
 namespace runtime {
 
-enum class column_type {
-  text,
-  whole,
-  decimal,  // stored with three places
-};
+enum class column_type { text, whole, decimal };
+
+// What a decimal column keeps.
+inline constexpr int decimal_places = 3;
 
 struct column_definition {
   std::string_view name;

@@ -77,7 +77,7 @@ class datastore {
   int importstring(std::string_view bytes);
 
   // Fails on a row that GBK text can't carry. A TAB, CR or LF in a value becomes a blank.
-  status saveas(const output_file& file) const;
+  status saveas(output_file& file) const;
 
   // The row's key, for messages.
   std::string key_text(row_number row) const;

@@ -63,7 +63,7 @@ bool datastore::import_line(std::string_view line) {
   return true;
 }
 
-status datastore::saveas(const output_file& file) const {
+status datastore::saveas(output_file& file) const {
   std::string bytes;
   row_number number = 0;
   for (const auto& row : rows_) {

@@ -9,7 +9,6 @@
 namespace runtime {
 namespace {
 
-constexpr int decimal_places = 3;
 constexpr std::size_t rows_per_insert = 200;
 
 void append_item(std::string& list, std::string_view separator, std::string_view item) {

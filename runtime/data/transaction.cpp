@@ -21,7 +21,8 @@ namespace {
 
 status status_of(const QSqlError& error) {
   if (!error.isValid()) return {};
-  const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+  QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+  if (text.endsWith("()")) text.chop(2);  // where Qt puts the error code, even if there is none
   return status::failure(text.trimmed().replace('\n', "\r\n").toStdString());
 }
 
@@ -90,8 +91,10 @@ class transaction::connection {
   connection(const connection&) = delete;
   connection& operator=(const connection&) = delete;
 
+  bool is_open() const { return database_.isOpen(); }
+
   status open_unless_open() {
-    if (database_.isOpen()) return {};
+    if (is_open()) return {};
     forget_statements();
     if (!database_.open()) return failure_of(database_.lastError());
     auto prepared = run(after_connect_);
@@ -141,7 +144,7 @@ class transaction::connection {
 transaction::transaction(const connection_settings& settings)
     : dialect_(dialect_of(settings.kind)),
       connection_(std::make_unique<connection>(settings, dialect_)),
-      database_(std::filesystem::path(settings.database).filename()),
+      database_(settings.database),
       logid_(settings.user) {}
 
 transaction::~transaction() = default;
@@ -157,6 +160,14 @@ status transaction::connect() {
 }
 
 std::string_view transaction::dbms() const { return dialect_.dbms; }
+
+std::string transaction::database() const { return std::filesystem::path(database_).filename(); }
+
+bool transaction::is_stored_in(const std::string& path) const {
+  std::error_code no_such_file;
+  return &dialect_ == &dialect_of(engine::sqlite) &&
+         std::filesystem::equivalent(path, database_, no_such_file);
+}
 
 status transaction::query(std::string_view select, std::span<const column_definition> columns,
                           const row_handler& handle) {
@@ -211,13 +222,13 @@ std::optional<date_time> transaction::local_time() {
 }
 
 status transaction::execute_immediate(std::string_view statement) {
-  if (auto begun = begin(); !begun.ok()) return begun;
+  if (auto begun = begin(dialect_.begin); !begun.ok()) return begun;
   return connection_->run(statement);
 }
 
 transaction::execution transaction::execute(std::string_view statement,
                                             std::span<const value> parameters) {
-  execution executed{.outcome = begin()};
+  execution executed{.outcome = begin(dialect_.begin)};
   if (!executed.outcome.ok()) return executed;
   executed.outcome = connection_->run(statement, parameters, [&](const QSqlQuery& result) {
     executed.rows_affected = result.numRowsAffected();
@@ -225,9 +236,16 @@ transaction::execution transaction::execute(std::string_view statement,
   return executed;
 }
 
+status transaction::begin_snapshot() { return begin(dialect_.begin_snapshot); }
+
 status transaction::commit() {
   if (!in_unit_of_work_) return {};
-  if (auto committed = connection_->run("commit"); !committed.ok()) return committed;
+  if (auto committed = connection_->run("commit"); !committed.ok()) {
+    if (connection_->is_open()) return committed;
+    // The server may have committed before the connection broke, and we can't know.
+    return status::failure(committed.message() +
+                           "\r\n注意: 连接在提交时中断, 数据也可能已经存入, 请重做一次.\r\n");
+  }
   in_unit_of_work_ = false;
   connection_->forget_statements();
   return {};
@@ -241,10 +259,10 @@ void transaction::rollback() {
   connection_->forget_statements();
 }
 
-status transaction::begin() {
+status transaction::begin(std::string_view statement) {
   if (in_unit_of_work_) return {};
   if (auto connected = connect(); !connected.ok()) return connected;
-  auto begun = connection_->run(dialect_.begin);
+  auto begun = connection_->run(statement);
   in_unit_of_work_ = begun.ok();
   return begun;
 }

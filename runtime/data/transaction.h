@@ -53,8 +53,11 @@ class transaction {
 
   // For display; none of them holds a password.
   std::string_view dbms() const;
-  const std::string& database() const { return database_; }
+  std::string database() const;
   const std::string& logid() const { return logid_; }
+
+  // Whether that file is the database itself.
+  bool is_stored_in(const std::string& path) const;
 
   // Hands over each row, good for the length of the call. Fails on a value that is not of its
   // column's kind. A "?" in `select` is no placeholder.
@@ -68,6 +71,9 @@ class transaction {
   status execute_immediate(std::string_view statement);
   execution execute(std::string_view statement, std::span<const value> parameters);
 
+  // Begins a unit of work for reading only, whose queries all see the same state of the database.
+  status begin_snapshot();
+
   // After a failed commit the unit of work is still to be rolled back.
   status commit();
   void rollback();
@@ -75,11 +81,11 @@ class transaction {
  private:
   class connection;
 
-  status begin();
+  status begin(std::string_view statement);
 
   const dialect& dialect_;
   std::unique_ptr<connection> connection_;
-  std::string database_;
+  std::string database_;  // name or path
   std::string logid_;
   bool in_unit_of_work_ = false;
 };

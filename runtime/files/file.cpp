@@ -46,7 +46,7 @@ status input_file::open(const std::string& path) {
   return descriptor_ < 0 ? last_failure() : status();
 }
 
-status input_file::read(std::string& block) const {
+status input_file::read(std::string& block) {
   block.resize(block_size);
   const ssize_t size =
       despite_signals([&] { return ::read(descriptor_, block.data(), block.size()); });
@@ -68,7 +68,7 @@ status output_file::open(const std::string& path) {
   return {};
 }
 
-status output_file::write(std::string_view bytes) const {
+status output_file::write(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t size =
         despite_signals([&] { return ::write(descriptor_, bytes.data(), bytes.size()); });

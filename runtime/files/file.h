@@ -20,7 +20,7 @@ class input_file {
   status open(const std::string& path);
 
   // Replaces `block` with the next bytes; it is empty at the end of the file.
-  status read(std::string& block) const;
+  status read(std::string& block);
 
  private:
   int descriptor_ = -1;
@@ -37,7 +37,7 @@ class output_file {
   // Replaces any earlier content. Fails, leaving that content alone, while another writer has
   // the file.
   status open(const std::string& path);
-  status write(std::string_view bytes) const;
+  status write(std::string_view bytes);
   status close();
 
  private:
