@@ -16,10 +16,9 @@ runtime::color tick_background(const runtime::value& tick) {
   return tick == runtime::value(ticked) ? runtime::rgb(0, 255, 0) : runtime::rgb(200, 202, 193);
 }
 
-runtime::grid_column tick_column(runtime::units x, runtime::units width) {
+runtime::grid_column tick_column(runtime::units width) {
   return {.name = column::selected,
           .heading = "选择",
-          .x = x,
           .width = width,
           .display = tick_mark,
           .background = tick_background,
@@ -49,11 +48,12 @@ const runtime::grid_definition& d_exchange_export_1() {
                            {column::fenlei},
                            {column::paixuhao, whole}},
                .sort = runtime::sort_order{column::paixuhao}},
-      .columns = {tick_column(105, 96),
-                  {column::biaozhundaima, "代码", 210, 233},
-                  {column::biaozhunming, "饲养标准名称", 453, 1673},
-                  {column::fenlei, "分类", 2135, 151},
-                  {column::paixuhao, "排序号", 2295, 165}},
+      .left_margin = 105,
+      .columns = {tick_column(96),
+                  {column::biaozhundaima, "代码", 233},
+                  {column::biaozhunming, "饲养标准名称", 1673},
+                  {column::fenlei, "分类", 151},
+                  {column::paixuhao, "排序号", 165}},
       .heading_pointer = runtime::pointer::hand,
   };
   return definition;
@@ -89,19 +89,20 @@ const runtime::grid_definition& d_exchange_export_2() {
                            {column::peibishangxian, decimal},
                            {column::beizhu}},
                .sort = runtime::sort_order{column::paixuhao}},
-      .columns = {tick_column(110, 87),
-                  {column::yuanliaodaima, "代码", 206, 251},
-                  {column::yuanliaoming, "原料名", 466, 443},
-                  {column::leibie, "类别", 919, 206},
-                  {column::fenlei, "分类", 1134, 206},
-                  {column::yuanliaoguige, "原料描述", 1349, 773},
-                  {column::kucun, "库存", 2130, 155},
-                  {column::ganwuzhi, "干物质", 2295, 165, at_most_one_place},
-                  {column::danjia, "单价", 2469, 151},
-                  {column::paixuhao, "排序号", 2629, 229},
-                  {column::peibixiaxian, "配比下限", 2866, 219},
-                  {column::peibishangxian, "配比上限", 3095, 238},
-                  {column::beizhu, "备注", 3342, 809}},
+      .left_margin = 110,
+      .columns = {tick_column(87),
+                  {column::yuanliaodaima, "代码", 251},
+                  {column::yuanliaoming, "原料名", 443},
+                  {column::leibie, "类别", 206},
+                  {column::fenlei, "分类", 206},
+                  {column::yuanliaoguige, "原料描述", 773},
+                  {column::kucun, "库存", 155},
+                  {column::ganwuzhi, "干物质", 165, at_most_one_place},
+                  {column::danjia, "单价", 151},
+                  {column::paixuhao, "排序号", 229},
+                  {column::peibixiaxian, "配比下限", 219},
+                  {column::peibishangxian, "配比上限", 238},
+                  {column::beizhu, "备注", 809}},
       .heading_pointer = runtime::pointer::hand,
   };
   return definition;

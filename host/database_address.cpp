@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace host {
@@ -11,7 +12,9 @@ namespace host {
 std::optional<runtime::connection_settings> parse_database_address(const std::string& address) {
   const QString text = QString::fromStdString(address);
   if (text.isEmpty()) return std::nullopt;
-  if (!text.contains("://")) {
+  // A mistyped address must not become a file's name, which is shown: it may hold a password.
+  static const QRegularExpression meant_for_a_server(R"(://|^postgres(ql)?(:|//)|password\s*=)");
+  if (!text.contains(meant_for_a_server)) {
     return runtime::connection_settings{
         .database = QFileInfo(text).absoluteFilePath().toStdString(), .user = account_name()};
   }

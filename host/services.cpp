@@ -77,11 +77,9 @@ void services::f_wincfg_restore(runtime::window& window, bool with_size) {
   const QRect stored = settings_.value(setting_name(window.classname(), "placement")).toRect();
   if (stored.isValid()) {
     window.move(stored.x(), stored.y());
-    if (with_size) {
-      window.set_size(stored.width(), stored.height());
-      shrink_to_desktop(window);
-    }
+    if (with_size) window.set_size(stored.width(), stored.height());
   }
+  if (with_size) shrink_to_desktop(window);
   bring_into_view(window);
 }
 

@@ -69,7 +69,7 @@ void apply_look() {
   colors.setColor(QPalette::HighlightedText, Qt::white);
   QApplication::setPalette(colors);
 
-  QFont font(QStringList{"Liberation Sans", "WenQuanYi Zen Hei"});
+  QFont font(QStringList{"Liberation Sans", "WenQuanYi Zen Hei"});  // Arial's stand-in, and Chinese
   font.setPixelSize(13);
   QApplication::setFont(font);
 

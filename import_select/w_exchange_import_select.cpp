@@ -145,11 +145,12 @@ void w_exchange_import_select::remove_unticked_items() {
 }
 
 void w_exchange_import_select::tick_existing_only() {
-  for (tick_grid* items : {&standards_, &raw_materials_}) {
-    const auto retrieved = tick_existing(*items);
-    items->refresh_counter();
-    if (!retrieved.ok()) runtime::error_box(*this, error_title, retrieved.message());
-  }
+  const runtime::status standards = tick_existing(standards_);
+  const runtime::status materials = tick_existing(raw_materials_);
+  standards_.refresh_counter();
+  raw_materials_.refresh_counter();
+  const runtime::status& retrieved = standards.ok() ? materials : standards;
+  if (!retrieved.ok()) runtime::error_box(*this, error_title, retrieved.message());
 }
 
 runtime::status w_exchange_import_select::tick_existing(tick_grid& items) {

@@ -1,6 +1,7 @@
 #include "runtime/widgets/buttons.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -9,6 +10,16 @@
 
 namespace runtime {
 namespace {
+
+class push_widget : public QPushButton {
+ protected:
+  // For an Alt key Qt would click a tenth of a second later, after the keys that follow it.
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return QPushButton::event(event);
+    click();
+    return true;
+  }
+};
 
 class radio_widget : public QRadioButton {
  protected:
@@ -41,7 +52,7 @@ void button::show_tag_as_tool_tip() {
 }
 
 command_button::command_button(window& parent, const design& design)
-    : button(parent, design, make_peer<QPushButton>()) {}
+    : button(parent, design, make_peer<push_widget>()) {}
 
 void command_button::make_cancel_button() {
   auto& widget = widget_of<QAbstractButton>(*this);

@@ -16,7 +16,6 @@ namespace runtime {
 struct grid_column {
   std::string_view name;
   std::string_view heading;
-  units x;
   units width;
   std::string (*display)(const value&) = nullptr;
   color (*background)(const value&) = nullptr;
@@ -26,7 +25,8 @@ struct grid_column {
 
 struct grid_definition {
   data_definition data;
-  std::vector<grid_column> columns;  // by ascending x
+  units left_margin;
+  std::vector<grid_column> columns;  // from left to right
   runtime::pointer heading_pointer = pointer::arrow;
 };
 

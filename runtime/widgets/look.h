@@ -13,7 +13,7 @@ inline constexpr color button_face = 0x04000000;
 inline constexpr color window_text = 0x02000000;
 inline constexpr color black = rgb(0, 0, 0);
 
-// Always Arial, or what stands for it.
+// The face is always the application's.
 struct font {
   int points = 10;
   bool bold = false;

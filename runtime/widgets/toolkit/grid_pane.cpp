@@ -107,7 +107,7 @@ class left_margin : public QHeaderView {
     setSectionResizeMode(Fixed);
     setMinimumSectionSize(row_pixels);
     setDefaultSectionSize(row_pixels);
-    setFixedWidth(pixels_across(rows.column(0).x));
+    setFixedWidth(pixels_across(rows.definition().left_margin));
   }
 
  protected:
@@ -148,6 +148,7 @@ grid_pane::grid_pane(const grid& owner, grid_model& model, QWidget* parent)
   setSelectionMode(NoSelection);
   setEditTriggers(NoEditTriggers);
   setTabKeyNavigation(false);
+  setAutoScroll(false);  // or a second click on a half-hidden row would hit the next one
   setHorizontalScrollMode(ScrollPerPixel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setMouseTracking(true);
@@ -159,15 +160,9 @@ grid_pane::grid_pane(const grid& owner, grid_model& model, QWidget* parent)
     raise_clicked(0, concat(model_.column(section).name, heading_suffix));
   });
   connect(verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
-    go_to_row(row);
+    setCurrentIndex(model_.index(row, 0));
     raise_clicked(row + 1, {});
   });
-}
-
-void grid_pane::scrollTo(const QModelIndex& index, ScrollHint hint) {
-  const int across = horizontalScrollBar()->value();
-  QTableView::scrollTo(index, hint);
-  horizontalScrollBar()->setValue(across);
 }
 
 // Here and not in keyPressEvent, which never sees Tab.
@@ -208,7 +203,7 @@ void grid_pane::mousePressEvent(QMouseEvent* event) {
   const QPoint place = event->position().toPoint();
   const int row = rowAt(place.y());
   const int section = columnAt(place.x());
-  if (row >= 0) go_to_row(row);
+  if (row >= 0) setCurrentIndex(model_.index(row, 0));
   raise_clicked(row + 1, row >= 0 && section >= 0 ? model_.column(section).name : "");
 }
 
@@ -228,9 +223,10 @@ void grid_pane::currentChanged(const QModelIndex& current, const QModelIndex& pr
 
 void grid_pane::go_to_row(int row) {
   if (owner_.rowcount() == 0) return;
-  const QModelIndex target = model_.index(std::clamp(row, 0, owner_.rowcount() - 1), 0);
-  setCurrentIndex(target);
-  scrollTo(target, EnsureVisible);
+  setCurrentIndex(model_.index(std::clamp(row, 0, owner_.rowcount() - 1), 0));
+  const int across = horizontalScrollBar()->value();
+  scrollTo(currentIndex());
+  horizontalScrollBar()->setValue(across);
 }
 
 void grid_pane::raise_clicked(row_number row, std::string_view object) const {

@@ -13,8 +13,6 @@ class grid_pane : public QTableView {
  public:
   grid_pane(const grid& owner, grid_model& model, QWidget* parent);
 
-  void scrollTo(const QModelIndex& index, ScrollHint hint) override;
-
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

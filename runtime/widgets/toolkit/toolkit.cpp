@@ -96,7 +96,7 @@ QColor to_qcolor(color value) {
 }
 
 QFont to_qfont(const font& value) {
-  QFont result(QStringList{"Liberation Sans", "WenQuanYi Zen Hei"});
+  QFont result = QApplication::font();
   // In pixels, like the controls, so that a text fits whatever resolution the desktop claims.
   result.setPixelSize(qRound(value.points * 96.0 / 72));
   result.setBold(value.bold);

@@ -104,7 +104,7 @@ void window_peer::resizeEvent(QResizeEvent* /*event*/) {
 }
 
 void window_peer::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && cancel_button_) {
+  if (event->key() == Qt::Key_Escape && !cancel_button_.isNull()) {
     cancel_button_->click();
   } else {
     run_event([this] { owner_.key(); });
