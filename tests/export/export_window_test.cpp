@@ -87,6 +87,23 @@ TEST_F(ExportWindowTest, SpaceAndEnterToggleTheCurrentRowAndStayOnIt) {
   EXPECT_EQ(text_of(window, "st_msg1"), "选定:0");
 }
 
+TEST_F(ExportWindowTest, AltKeyActsBeforeTheNextKey) {
+  QWidget& window = open();
+  press(window, Qt::Key_C, Qt::AltModifier);
+  press(window, Qt::Key_Space);
+  EXPECT_THAT(grid_view(window, "dw_2").ticked_codes(), ElementsAre("Y01"));
+}
+
+TEST_F(ExportWindowTest, OnlyKeysScrollTheCurrentRowIntoView) {
+  QWidget& window = open();
+  const grid_view materials(window, "dw_2");
+  window.resize(window.width(), window.height() - materials.pane().viewport()->height() + 30);
+  materials.click_cell(2, "代码");
+  EXPECT_EQ(materials.pane().rowViewportPosition(0), 0) << "a second click must hit the same row";
+  press(window, Qt::Key_End);
+  EXPECT_LT(materials.pane().rowViewportPosition(0), 0);
+}
+
 TEST_F(ExportWindowTest, HeadingSortsThenReversesAndTicksStayWithTheirRows) {
   QWidget& window = open();
   grid_view(window, "dw_1").click_heading("代码");
@@ -199,6 +216,11 @@ TEST_F(ExportWindowTest, SaveAsksBeforeItWrites) {
 TEST_F(ExportWindowTest, FailedExportIsShownAndLeavesTheWindowUsable) {
   QWidget& window = open();
   click(window, "cb_selectall");
+  user.types_file_name(db.settings().database);
+  user.answers_box("警告", HasSubstr("mill.db"), QMessageBox::Yes);
+  user.answers_box("error", "无法打开目标文件! ");
+  click(window, "cb_save");
+
   db.hide_table("biaozhun");
   user.types_file_name(db.path("out.txt"));
   user.answers_box("error", HasSubstr("no such table: biaozhun"));

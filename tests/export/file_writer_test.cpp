@@ -110,6 +110,20 @@ S01|仔猪|猪|2||0.74
 )"));
 }
 
+TEST_P(WriterTest, AllSectionsShowOneStateOfTheDatabase) {
+  progress.on_stage = [&](std::string_view stage) {
+    if (stage != "输出原料....") return;
+    auto& other = db.other_user();
+    require(other.execute_immediate("update yingyangsu set danwei = 'g/kg'"));
+    require(other.execute_immediate("update yuanliao_yingyangsu set hanliang = 10 * hanliang"));
+    EXPECT_EQ(other.commit().ok(), !db.is_sqlite()) << "SQLite holds the writer off";
+    other.rollback();
+  };
+  ASSERT_EQ(write({}, {"Y02"}), "");
+  EXPECT_THAT(sections(), AllOf(HasSubstr("\t%\t"), HasSubstr("\t44.2\r\n")));
+  db.run("delete from lib_yuanliao_yingyangsu");  // no lock is left
+}
+
 TEST_P(WriterTest, FailedRetrievalEndsTheFileWithABareMarker) {
   db.hide_table("yuanliao");
   EXPECT_THAT(write({"S01"}, {"Y01"}), AllOf(StartsWith("无法读取数据"), HasSubstr("yuanliao")));

@@ -20,7 +20,8 @@ TEST(AddressTest, ReadsServersAndRefusesWhatItWouldMisread) {
   EXPECT_THAT(parse_database_address("postgres://li:p%40ss@db/mill"),
               Optional(FieldsAre(engine::postgresql, "mill", "db", std::nullopt, "li", "p@ss")));
   for (const char* address : {"", "mysql://db/mill", "postgresql://db", "postgresql://db:x/mill",
-                              "postgresql://db/mill?sslmode=require", "postgresql://li:12/34@db"}) {
+                              "postgresql://db/mill?sslmode=require", "postgresql://li:12/34@db",
+                              "postgresql:/li:pw@db/mill", "host=db password=pw"}) {
     EXPECT_FALSE(parse_database_address(address)) << address;
   }
 }

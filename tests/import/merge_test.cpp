@@ -99,6 +99,14 @@ TEST_P(MergeTest, ContentArrivesInTheCurrentUnit) {
                                   "        注意: 1 种营养素将要进行单位换算\r\n\r\n    营养素."));
 }
 
+TEST_P(MergeTest, WaitsForEachHeadingAndShowsItsResultAtOnce) {
+  import_steps import(db.services());
+  ASSERT_EQ(import.merge(file(calcium("g/kg"))), "");
+  EXPECT_EQ(import.console.manners,
+            (lines{"queue", "utter", "queue", "queue", "say",  // nutrients
+                   "say", "utter", "say", "utter", "say", "utter", "say", "utter"}));
+}
+
 TEST_P(MergeTest, UnitsThatDifferInCaseOnlyHaveTheRatioOne) {
   db.run("update yingyangsu set danwei = '克/kg' where yingyangsudaima = 'Ca'");
   ASSERT_EQ(merge(calcium("克/KG", "8|7|9", "0.0004"), {rb_1, cbx_a2}), "");

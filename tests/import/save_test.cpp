@@ -179,6 +179,17 @@ TEST_P(LostConnectionTest, DuringTheSaveStoresNothingAndTheNextTryConnectsAgain)
   EXPECT_EQ(import.save(), "");
 }
 
+TEST_P(LostConnectionTest, DuringTheCommitSaysThatTheOutcomeIsUnknown) {
+  db.run(
+      "create function cut() returns trigger language plpgsql as "
+      "$$ begin perform pg_terminate_backend(pg_backend_pid()), pg_sleep(9); end $$");
+  db.run(
+      "create constraint trigger at_commit after insert on yuanliao initially deferred "
+      "for each row execute function cut()");
+  EXPECT_THAT(import.save(), AllOf(HasSubstr("数据也可能已经存入"), EndsWith("存入失败!")));
+  expect_untouched();
+}
+
 TEST_P(LostConnectionTest, DuringTheRefreshLeavesTheSaveStanding) {
   db.add_trigger("insert", "lib_yuanliao",
                  "perform pg_terminate_backend(pg_backend_pid()), pg_sleep(9)");

@@ -63,11 +63,21 @@ TEST_P(UpdateTest, StoresRoundedDecimalsAndKeepsNullApartFromEmpty) {
             lines(count, "|null|1000000000|1.001"));
 }
 
-TEST_P(UpdateTest, FailedRetrievalLeavesNoRows) {
-  ASSERT_THAT(rows.retrieve(), IsOk());
-  rows.setsqlselect("select 'a', 'b', 'c', 'd', 'e', 1, 'f', 2, 3, 4, 5, 'many'");
-  EXPECT_THAT(rows.retrieve().message(), HasSubstr("peibishangxian"));
-  EXPECT_EQ(rows.rowcount(), 0);
+TEST_P(UpdateTest, RetrievalThatFailsHalfwayLeavesNoRows) {
+  const auto with_last_column = [](const char* expression) {
+    return "with recursive n(i) as (select 1 union all select i + 1 from n where i < 9999) "
+           "select 'a', 'b', 'c', 'd', 'e', 1, 'f', 2, 3, 4, 5, "s +
+           expression + " from n";
+  };
+  const std::pair<const char*, const char*> cases[] = {
+      {"case when i = 5000 then 'many' else '1' end", "peibishangxian"},
+      {"abs(-9223372036854770808 - i)", db.is_sqlite() ? "overflow" : "out of range"},
+  };
+  for (const auto& [expression, error] : cases) {
+    rows.setsqlselect(with_last_column(expression));
+    EXPECT_THAT(rows.retrieve().message(), HasSubstr(error));
+    EXPECT_EQ(rows.rowcount(), 0);
+  }
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ inline std::string console_text(const QWidget& window) {
 class import_window_test : public window_test {
  protected:
   // Script this first, then the dialogs of the run, then call `open_import`.
-  void user_starts_run(std::function<void(QWidget&)> before = {},
-                       std::function<void(QWidget&)> after = {}) {
+  void user_starts_run(const std::function<void(QWidget&)>& before = {},
+                       const std::function<void(QWidget&)>& after = {}) {
     user.works_in("w_exchange_import", [=, this](QWidget& window) {
       child<QTimer>(window, "timer").setInterval(0);
       if (before) before(window);

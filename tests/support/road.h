@@ -16,10 +16,17 @@
 namespace support {
 
 struct recording_console : exchange::console {
-  void wf_say(std::string_view as_message, bool /*ab_wait*/) override { text += as_message; }
-  void wf_utter(std::string_view as_message) override { text += as_message; }
+  void wf_say(std::string_view as_message, bool ab_wait) override {
+    text += as_message;
+    manners.emplace_back(ab_wait ? "say" : "queue");
+  }
+  void wf_utter(std::string_view as_message) override {
+    text += as_message;
+    manners.emplace_back("utter");
+  }
 
   std::string text;
+  lines manners;  // of each call
 };
 
 struct recording_progress : exchange::progress_window {

@@ -74,6 +74,11 @@ scratch_database::scratch_database(runtime::engine engine, first_content content
     settings_.database = "mill_" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
     lines none;
     require(ask(server(), "create database " + settings_.database, none));
+    // As on some old servers, where a backslash in a literal is an escape.
+    require(
+        ask(server(),
+            concat("alter database ", settings_.database, " set standard_conforming_strings = off"),
+            none));
   }
   require(product_.emplace(settings_, "王工").open(content));
   other_user_.emplace(settings_);

@@ -28,12 +28,12 @@ void send_mouse(QWidget& origin, QEvent::Type type, runtime::point place) {
   static QPointer<QWidget> holder;
   QWidget& window = *origin.window();
   const QPointF pixel = origin.mapTo(&window, QPointF(place.x * 7.0 / 32, place.y / 4.0));
-  QWidget* receiver = holder ? holder.data() : window.childAt(pixel.toPoint());
+  QWidget* receiver = holder.isNull() ? window.childAt(pixel.toPoint()) : holder.data();
   if (receiver == nullptr) receiver = &window;
   if (type != QEvent::MouseMove) holder = type == QEvent::MouseButtonPress ? receiver : nullptr;
   QMouseEvent event(type, receiver->mapFrom(&window, pixel), window.mapToGlobal(pixel),
                     type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    holder ? Qt::LeftButton : Qt::NoButton, {});
+                    holder.isNull() ? Qt::NoButton : Qt::LeftButton, {});
   QApplication::sendEvent(receiver, &event);
 }
 
@@ -142,7 +142,8 @@ void scripted_user::answers_box(const char* title, const testing::Matcher<std::s
                       EXPECT_EQ(box.windowTitle().toStdString(), title);
                       EXPECT_THAT(box.text().toStdString(), text);
                       EXPECT_NE(box.standardButton(box.defaultButton()), QMessageBox::Yes);
-                      box.button(answer)->click();
+                      QAbstractButton* wanted = box.button(answer);
+                      (wanted != nullptr ? wanted : box.buttons().constLast())->click();
                     }});
 }
 
@@ -150,6 +151,7 @@ void scripted_user::types_file_name(const std::string& name) {
   steps_.push_back(
       {[](QWidget& modal) { return modal.inherits("QFileDialog"); },
        [name](QWidget& dialog) {
+         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
          child<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString(name));
          QMetaObject::invokeMethod(&dialog, name.empty() ? "reject" : "accept");
        }});
