@@ -41,14 +41,14 @@ constexpr double most_growth = 13;
 constexpr double most_megabytes = 300;
 const std::string tenth = "_at_a_tenth";
 
-// Shows and keeps the medians only.
-class median_reporter : public benchmark::ConsoleReporter {
+// Shows and keeps the means only. Where a machine switches between two speeds, a median jumps.
+class mean_reporter : public benchmark::ConsoleReporter {
  public:
-  median_reporter() : ConsoleReporter(OO_None) {}
+  mean_reporter() : ConsoleReporter(OO_None) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.aggregate_name != "median") continue;
+      if (run.aggregate_name != "mean") continue;
       milliseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
       ConsoleReporter::ReportRuns({run});
     }
@@ -65,7 +65,7 @@ void add(const std::string& name, const measurement& work, bench::large_mill& mi
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
-      ->Repetitions(5);
+      ->Repetitions(12);
 }
 
 const char* verdict(double figure, double most) { return figure <= most ? "" : "  MISSED"; }
@@ -86,16 +86,16 @@ void measure() {
     add(work.name, work, full);
     if (work.also_at_a_tenth) add(work.name + tenth, work, small);
   }
-  median_reporter medians;
-  benchmark::RunSpecifiedBenchmarks(&medians);
+  mean_reporter means;
+  benchmark::RunSpecifiedBenchmarks(&means);
 
   std::printf("\n");
   for (const auto& work : measurements) {
-    print_ratio(medians.milliseconds, work.name, work.reference, work.must_reach);
+    print_ratio(means.milliseconds, work.name, work.reference, work.must_reach);
   }
   std::printf("\n");
   for (const auto& work : measurements) {
-    print_ratio(medians.milliseconds, work.name, work.name + tenth, most_growth);
+    print_ratio(means.milliseconds, work.name, work.name + tenth, most_growth);
   }
   const double megabytes = bench::import_peak_megabytes(full);
   std::printf("\npeak memory of the import: %.0f MB (at most %g)%s\n", megabytes, most_megabytes,

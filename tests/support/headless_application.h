@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <iostream>
 #include <optional>
 
 #include "host/w_main.h"
@@ -16,6 +17,10 @@ class headless_application {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("XDG_CONFIG_HOME", home_.path().toUtf8());
     qputenv("XDG_RUNTIME_DIR", home_.path().toUtf8());
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+      // The offscreen platform says this for every dialog.
+      if (!message.contains("propagateSizeHints")) std::cerr << message.toStdString() << '\n';
+    });
     application_.emplace(argc, argv);
     host::apply_look();
   }
