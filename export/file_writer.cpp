@@ -93,6 +93,10 @@ class file_writer {
     if (codes.empty()) return {};
     const auto filter = concat("\r\nwhere ", codes.condition_on(kind.code_column), "\r\n");
     if (auto done = write_section(kind.items, filter); !done.ok()) return done;
+    // SQLite can hold a code as broken UTF-8. That reads back altered, and so has found no row.
+    if (!runtime::to_gbk(filter)) {
+      return status::failure(concat("选定的数据(", kind.items.name, ")中有代码含有无效的字符"));
+    }
     return write_section(kind.nutrient_rows, filter);
   }
 

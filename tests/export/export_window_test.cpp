@@ -213,6 +213,16 @@ TEST_F(ExportWindowTest, SaveAsksBeforeItWrites) {
   EXPECT_TRUE(is_empty(folder));
 }
 
+TEST_F(ExportWindowTest, TickedCodeStoredAsBrokenTextIsNotDroppedInSilence) {
+  db.run("insert into yuanliao (yuanliaodaima) values (cast(x'd3f1c3d7' as text))");
+  QWidget& window = open();
+  click(window, "cb_selectall1");
+  user.types_file_name(db.path("out.txt"));
+  user.answers_box("error", HasSubstr("无效的字符"));
+  click(window, "cb_save");
+  EXPECT_FALSE(std::filesystem::exists(db.path("out.txt")));
+}
+
 TEST_F(ExportWindowTest, FailedExportIsShownAndLeavesTheWindowUsable) {
   QWidget& window = open();
   click(window, "cb_selectall");
