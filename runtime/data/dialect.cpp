@@ -9,6 +9,7 @@ namespace {
 constexpr dialect sqlite = {
     .dbms = "SQLite",
     .driver = "QSQLITE",
+    .database_is_file = true,
     .connect_options = "QSQLITE_BUSY_TIMEOUT=3000",
     .after_connect = "pragma foreign_keys = on",
     .begin = "begin immediate",
@@ -21,6 +22,7 @@ constexpr dialect sqlite = {
 constexpr dialect postgresql = {
     .dbms = "PostgreSQL",
     .driver = "QPSQL",
+    .database_is_file = false,
     // A code list doubles quotes and nothing else, so a backslash must be an ordinary character.
     // That can't wait until after the connect, when the driver has already looked.
     .connect_options =

@@ -12,6 +12,7 @@ enum class engine { sqlite, postgresql };
 struct dialect {
   std::string_view dbms;
   std::string_view driver;
+  bool database_is_file;
   std::string_view connect_options;
   std::string_view after_connect;  // one statement
   std::string_view begin;

@@ -165,8 +165,7 @@ std::string transaction::database() const { return std::filesystem::path(databas
 
 bool transaction::is_stored_in(const std::string& path) const {
   std::error_code no_such_file;
-  return &dialect_ == &dialect_of(engine::sqlite) &&
-         std::filesystem::equivalent(path, database_, no_such_file);
+  return dialect_.database_is_file && std::filesystem::equivalent(path, database_, no_such_file);
 }
 
 status transaction::query(std::string_view select, std::span<const column_definition> columns,
