@@ -74,10 +74,7 @@ TEST_P(MergeTest, EachOptionGovernsItsOwnColumns) {
       {cbx_c6, "yuanliao_yingyangsu", "Y|N|8"},
   };
   for (const auto& test : cases) {
-    for (const char* table :
-         {"yuanliao_yingyangsu", "biaozhun_yingyangsu", "yuanliao", "biaozhun", "yingyangsu"}) {
-      db.run(concat("delete from ", table));
-    }
+    db.empty_data_tables();
     ASSERT_EQ(merge(items("old", "7"), {}), "") << "new rows take everything but the stock";
     ASSERT_EQ(merge(items("new", "8"), {test.ticked}), "");
     EXPECT_THAT(db.rows(concat("select * from ", test.table)), ElementsAre(test.row));

@@ -86,10 +86,7 @@ class CutFileTest : public sqlite_test {};
 TEST_F(CutFileTest, NeverStoresAValueThatTheWholeFileLacks) {
   const std::string whole = update_file(small_update);
   const auto stored_from = [&](std::size_t size) {
-    for (const char* table :
-         {"yuanliao_yingyangsu", "biaozhun_yingyangsu", "yuanliao", "biaozhun", "yingyangsu"}) {
-      db.run(concat("delete from ", table));
-    }
+    db.empty_data_tables();
     write_bytes(db.path("cut.txt"), whole.substr(0, size));
     import_steps(db.services()).merge_and_save(db.path("cut.txt"));
     return db.everything();

@@ -123,6 +123,13 @@ lines scratch_database::everything() {
   return all;
 }
 
+void scratch_database::empty_data_tables() {
+  for (const char* table :
+       {"yuanliao_yingyangsu", "biaozhun_yingyangsu", "yuanliao", "biaozhun", "yingyangsu"}) {
+    run(concat("delete from ", table));
+  }
+}
+
 void scratch_database::add_trigger(std::string_view event, std::string_view table,
                                    std::string_view statement) {
   const auto name = "trigger_" + std::to_string(++triggers_);

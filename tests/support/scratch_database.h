@@ -38,6 +38,8 @@ class scratch_database {
   lines rows(std::string_view select);
   // Every row of the data tables and the library.
   lines everything();
+  // Deletes every row of the five data tables.
+  void empty_data_tables();
 
   // Makes the database run `statement` for each row that `event` touches in `table`.
   void add_trigger(std::string_view event, std::string_view table, std::string_view statement);
