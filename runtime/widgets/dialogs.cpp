@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include "runtime/widgets/toolkit/window_peer.h"
 
@@ -17,6 +18,12 @@ int message_box(const window& owner, QMessageBox::Icon icon, std::string_view ti
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(default_button);
   return box.exec();
+}
+
+// Qt takes whatever follows a full stop for an extension, even the end of a date.
+bool has_extension(const QString& path) {
+  static const QRegularExpression extension(R"(\.[A-Za-z]+\z)");
+  return path.contains(extension);
 }
 
 std::optional<chosen_file> file_dialog(const window& owner, const file_request& request,
@@ -34,7 +41,9 @@ std::optional<chosen_file> file_dialog(const window& owner, const file_request& 
   dialog.selectFile(QString::fromUtf8(request.initial_path));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-  const QFileInfo file(dialog.selectedFiles().value(0));
+  QString path = dialog.selectedFiles().value(0);
+  if (mode == QFileDialog::AcceptSave && !has_extension(path)) path += '.' + dialog.defaultSuffix();
+  const QFileInfo file(path);
   return chosen_file{file.absoluteFilePath().toStdString(), file.fileName().toStdString()};
 }
 

@@ -27,7 +27,8 @@ struct chosen_file {
   std::string name;
 };
 
-// Nothing when the user cancels. The save dialog doesn't ask before an existing file.
+// Nothing when the user cancels. The save dialog doesn't ask before an existing file, and only an
+// ending of ASCII letters alone counts as an extension there.
 std::optional<chosen_file> open_file_dialog(const window& owner, const file_request& request);
 std::optional<chosen_file> save_file_dialog(const window& owner, const file_request& request);
 

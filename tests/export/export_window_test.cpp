@@ -14,6 +14,7 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -211,6 +212,34 @@ TEST_F(ExportWindowTest, SaveAsksBeforeItWrites) {
   const std::filesystem::path folder = runtime::gettemppatha().value();
   EXPECT_EQ(status(folder).permissions(), std::filesystem::perms::owner_all);
   EXPECT_TRUE(is_empty(folder));
+}
+
+TEST_F(ExportWindowTest, NameGetsTxtUnlessItEndsInAnExtensionAndIsProposedNextTime) {
+  QWidget& window = open();
+  click(window, "cb_selectall");
+  const std::pair<const char*, const char*> cases[] = {
+      {"update2027.1.3", "update2027.1.3.txt"},
+      {"配方v1.2", "配方v1.2.txt"},
+      {"a.v2", "a.v2.txt"},
+      {"a.配方", "a.配方.txt"},
+      {"a.txt", "a.txt"},
+      {"a.TXT", "a.TXT"},
+      {"a.bak", "a.bak"},
+  };
+  testing::Matcher<std::string> proposed = EndsWith("/(配方数据库更新文件).txt");
+  for (const auto& [typed, written] : cases) {
+    user.types_file_name(db.path(typed), proposed);
+    click(window, "cb_save");
+    EXPECT_THAT(read_bytes(db.path(written)), HasSubstr("S01")) << typed;
+    proposed = db.path(written);
+  }
+
+  // The question and the refusal are about the final name.
+  std::filesystem::create_symlink(db.settings().database, db.path("mill.2.txt"));
+  user.types_file_name(db.path("mill.2"), proposed);
+  user.answers_box("警告", HasSubstr("(mill.2.txt)"), QMessageBox::Yes);
+  user.answers_box("error", "无法打开目标文件! ");
+  click(window, "cb_save");
 }
 
 TEST_F(ExportWindowTest, TickedCodeStoredAsBrokenTextIsNotDroppedInSilence) {

@@ -147,14 +147,17 @@ void scripted_user::answers_box(const char* title, const testing::Matcher<std::s
                     }});
 }
 
-void scripted_user::types_file_name(const std::string& name) {
-  steps_.push_back(
-      {[](QWidget& modal) { return modal.inherits("QFileDialog"); },
-       [name](QWidget& dialog) {
-         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-         child<QLineEdit>(dialog, "fileNameEdit").setText(QString::fromStdString(name));
-         QMetaObject::invokeMethod(&dialog, name.empty() ? "reject" : "accept");
-       }});
+void scripted_user::types_file_name(const std::string& name,
+                                    const testing::Matcher<std::string>& proposed_path) {
+  steps_.push_back({[](QWidget& modal) { return modal.inherits("QFileDialog"); },
+                    [name, proposed_path](QWidget& dialog) {
+                      EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+                      auto& field = child<QLineEdit>(dialog, "fileNameEdit");
+                      const QDir folder = static_cast<QFileDialog&>(dialog).directory();
+                      EXPECT_THAT(folder.filePath(field.text()).toStdString(), proposed_path);
+                      field.setText(QString::fromStdString(name));
+                      QMetaObject::invokeMethod(&dialog, name.empty() ? "reject" : "accept");
+                    }});
 }
 
 void scripted_user::watch() {

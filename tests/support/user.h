@@ -71,7 +71,8 @@ class scripted_user : public QObject {
   void answers_box(const char* title, const testing::Matcher<std::string>& text,
                    QMessageBox::StandardButton answer = QMessageBox::Ok);
   // An empty name cancels the dialog.
-  void types_file_name(const std::string& name);
+  void types_file_name(const std::string& name,
+                       const testing::Matcher<std::string>& proposed_path = testing::_);
 
  private:
   struct step {
