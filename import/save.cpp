@@ -25,8 +25,28 @@ constexpr saved_table saved_tables[] = {
     {&working_set::ids_5, "原料明细"},
 };
 
+// The merged contents are right only for the units that were retrieved, and the console has been
+// typing for seconds since then.
+status check_and_lock_units(const runtime::datastore& nutrients, runtime::transaction& sqlca) {
+  for (runtime::row_number row = 1; row <= nutrients.rowcount(); ++row) {
+    const auto retrieved_unit = nutrients.getitem_as_retrieved(row, column::danwei);
+    if (!retrieved_unit) continue;  // a new nutrient, which its key guards
+    const auto found =
+        sqlca.select_one_and_lock("select danwei from yingyangsu where yingyangsudaima = ?",
+                                  {nutrients.getitem(row, column::yingyangsudaima)});
+    if (!found.outcome.ok()) {
+      return status::failure("无法核对营养素的单位, " + found.outcome.message());
+    }
+    if (found.exactly_one_row && runtime::or_null(found.text) == *retrieved_unit) continue;
+    const auto* fate = found.exactly_one_row ? "的单位已被其他用户修改" : "已被其他用户删除";
+    return status::failure(concat("营养素", nutrients.key_text(row), fate, ", 请重新导入. "));
+  }
+  return {};
+}
+
 status store(const working_set& rows, runtime::transaction& sqlca) {
   const runtime::unit_of_work work(sqlca);
+  if (auto checked = check_and_lock_units(rows.ids_1, sqlca); !checked.ok()) return checked;
   for (const auto& [current_rows, label] : saved_tables) {
     if (const auto sent = (rows.*current_rows).update(); !sent.ok()) {
       return status::failure(concat(label, sent.message()));

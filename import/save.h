@@ -8,7 +8,8 @@
 
 namespace exchange {
 
-// Stores the merged current rows, all or none, and returns "" or the error text.
+// Stores the merged current rows, all or none, and returns "" or the error text. It fails if
+// a retrieved nutrient no longer has the unit that it was retrieved with.
 //
 // Then, in a unit of work of its own, it copies anew those imported items that the system library
 // holds. If that fails, the save stands and the console shows a warning.

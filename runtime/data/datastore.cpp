@@ -49,6 +49,13 @@ std::optional<double> datastore::getitemnumber(row_number row, std::string_view 
   return unless_null<double>(getitem(row, column));
 }
 
+std::optional<value> datastore::getitem_as_retrieved(row_number row,
+                                                     std::string_view column) const {
+  const record retrieved = rows_.at(position(row)).retrieved;
+  if (retrieved == no_record) return std::nullopt;
+  return cells_.get(retrieved, column_index(column));
+}
+
 void datastore::setitem(row_number row, std::string_view column, const value& item) {
   auto& [current, retrieved] = rows_.at(position(row));
   const std::size_t index = column_index(column);

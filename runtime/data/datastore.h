@@ -39,6 +39,8 @@ class datastore {
   value getitem(row_number row, std::string_view column) const;
   std::optional<std::string_view> getitemstring(row_number row, std::string_view column) const;
   std::optional<double> getitemnumber(row_number row, std::string_view column) const;
+  // The value before any `setitem`; nothing for an inserted row.
+  std::optional<value> getitem_as_retrieved(row_number row, std::string_view column) const;
   void setitem(row_number row, std::string_view column, const value& item);
 
   // Appends a row of nulls.

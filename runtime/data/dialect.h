@@ -17,6 +17,7 @@ struct dialect {
   std::string_view after_connect;  // one statement
   std::string_view begin;
   std::string_view begin_snapshot;
+  std::string_view lock_rows;  // ends a query; empty where `begin` keeps every other writer out
   std::string_view select_local_time;  // as "yyyy-mm-dd hh:mm:ss"
   std::string_view select_login;       // empty where the engine has no logins
   std::string_view select_table;       // one row when the bound name is a table's

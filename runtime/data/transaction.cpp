@@ -207,6 +207,12 @@ transaction::selection transaction::select_one(std::string_view select,
   return selected;
 }
 
+transaction::selection transaction::select_one_and_lock(std::string_view select,
+                                                        std::initializer_list<value> parameters) {
+  if (auto begun = begin(dialect_.begin); !begun.ok()) return {.outcome = begun};
+  return select_one(concat(select, dialect_.lock_rows), parameters);
+}
+
 transaction::selection transaction::select_table(std::string_view name) {
   return select_one(dialect_.select_table, {name});
 }

@@ -25,9 +25,9 @@ struct connection_settings {
   std::string password = {};
 };
 
-// A connection with its unit of work. The unit of work begins at the first write and lasts until
-// commit or rollback; reads outside it hold no lock once they have returned. A busy database is
-// waited for a few seconds. A lost connection fails the statement that meets it, and is made
+// A connection with its unit of work. The unit of work begins at the first write or lock and lasts
+// until commit or rollback; reads outside it hold no lock once they have returned. A busy database
+// is waited for a few seconds. A lost connection fails the statement that meets it, and is made
 // again for the next one outside a unit of work.
 //
 // A failure's message is the database's own error text.
@@ -64,6 +64,8 @@ class transaction {
   status query(std::string_view select, std::span<const column_definition> columns,
                const row_handler& handle);
   selection select_one(std::string_view select, std::initializer_list<value> parameters = {});
+  // Nobody else can change the selected row until the unit of work ends.
+  selection select_one_and_lock(std::string_view select, std::initializer_list<value> parameters);
   selection select_table(std::string_view name);
   std::optional<date_time> local_time();
 

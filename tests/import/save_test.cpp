@@ -111,9 +111,12 @@ TEST_P(SaveTest, FailedLibraryCommitIsAFailedRefresh) {
   expect_saved_with_stale_library();
 }
 
-TEST_P(SaveTest, SomeoneElsesStockSurvives) {
+TEST_P(SaveTest, SomeoneElsesStockAndRemarkSurvive) {
   db.run("update yuanliao set kucun = 7 where yuanliaodaima = 'Y01'");
+  db.run("update yingyangsu set beizhu = '新' where yingyangsudaima = 'Ca'");
   ASSERT_EQ(import.save(), "");
+  EXPECT_THAT(db.rows("select beizhu, fenlei from yingyangsu where yingyangsudaima = 'Ca'"),
+              ElementsAre("新|常量元素"));
   EXPECT_THAT(db.rows("select ganwuzhi, kucun from yuanliao where yuanliaodaima = 'Y01'"),
               ElementsAre("87.5|7"));
 }
@@ -162,6 +165,87 @@ TEST_P(SaveTest, KilledProcessLeavesTheDatabaseAsItWas) {
   kill(process, SIGKILL);
   waitpid(process, nullptr, 0);
   expect_untouched();
+}
+
+// The file brings a content of calcium in "%", and leaves the nutrient's own row as it is unless
+// the unit is to be updated.
+class UnitCheckTest : public engine_test {
+ protected:
+  UnitCheckTest() { fill_small_mill(db); }
+
+  static std::string unit_becomes(std::string_view literal) {
+    return concat("update yingyangsu set danwei = ", literal, " where yingyangsudaima = 'Ca'");
+  }
+
+  const std::string update = file(R"(###' yingyangsu
+CP|粗蛋白|%|g/d|1||常规
+ca|钙|%|g/d|2||矿物质
+###' yuanliao
+Y04|石粉|矿物质|||3||0.2|99|0|0|8
+###' yuanliao_yingyangsu
+Y04|ca|35
+)");
+};
+ON_BOTH_ENGINES(UnitCheckTest);
+
+TEST_P(UnitCheckTest, SaveNeedsEveryUnitAsItWasRetrieved) {
+  struct unit_case {
+    const char* retrieved;
+    const char* at_save;
+    option ticked;
+    bool is_saved;
+  };
+  const unit_case cases[] = {
+      {"'%'", "'g/kg'", option::rb_1, false},   {"'%'", "null", option::rb_1, false},
+      {"null", "'g/kg'", option::rb_1, false},  {"null", "null", option::rb_1, true},
+      {"''", "''", option::rb_1, true},         {"'g/kg'", "'g/kg'", option::cbx_a2, true},
+      {"'g/kg'", "'%'", option::cbx_a2, false},
+  };
+  for (const auto& [retrieved, at_save, ticked, is_saved] : cases) {
+    SCOPED_TRACE(concat(retrieved, " to ", at_save));
+    db.run("delete from yuanliao_yingyangsu");
+    db.run(unit_becomes(retrieved));
+    import_steps import(db.services(), {ticked});
+    ASSERT_EQ(import.merge(update), "");
+    db.run(unit_becomes(at_save));
+    EXPECT_EQ(import.save(),
+              is_saved ? "" : "营养素'Ca'的单位已被其他用户修改, 请重新导入. 存入失败!");
+    EXPECT_EQ(db.rows("select hanliang from yuanliao_yingyangsu"),
+              is_saved ? lines{"35"} : lines{});
+  }
+}
+
+TEST_P(UnitCheckTest, NutrientThatHasVanishedFailsTheSave) {
+  db.run(unit_becomes("null"));
+  import_steps import(db.services());
+  ASSERT_EQ(import.merge(update), "");
+  for (const char* table : {"biaozhun_yingyangsu", "yuanliao_yingyangsu", "yingyangsu"}) {
+    db.run(concat("delete from ", table, " where yingyangsudaima = 'Ca'"));
+  }
+  EXPECT_EQ(import.save(), "营养素'Ca'已被其他用户删除, 请重新导入. 存入失败!");
+}
+
+TEST_P(UnitCheckTest, ChangeThatIsStillUncommittedIsNotOvertaken) {
+  const lines before = db.everything();
+  import_steps import(db.services());
+  ASSERT_EQ(import.merge(update), "");
+  require(db.other_user().execute_immediate(unit_becomes("'g/kg'")));
+  EXPECT_THAT(import.save(), AllOf(StartsWith("无法核对营养素的单位, "), HasSubstr("lock"),
+                                   EndsWith("存入失败!")));
+  db.other_user().rollback();
+  EXPECT_EQ(db.everything(), before);
+}
+
+TEST_P(UnitCheckTest, LockedUnitCannotChangeUntilTheCommit) {
+  require(
+      db.sqlca()
+          .select_one_and_lock("select danwei from yingyangsu where yingyangsudaima = ?", {"Ca"})
+          .outcome);
+  EXPECT_THAT(db.other_user().execute_immediate(unit_becomes("'g/kg'")).message(),
+              HasSubstr("lock"));
+  db.other_user().rollback();
+  require(db.sqlca().commit());
+  EXPECT_THAT(db.other_user().execute_immediate(unit_becomes("'g/kg'")), IsOk());
 }
 
 class LostConnectionTest : public SaveTest {};
